@@ -1,0 +1,101 @@
+#include "support.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tests {
+
+void click(const Form& form, QPoint place, Qt::MouseButton button)
+{
+    QTest::mouseClick(form.widget().windowHandle(), button, {}, place);
+}
+
+void moveMouse(const Form& form, QPoint place)
+{
+    QTest::mouseMove(form.widget().windowHandle(), place);
+}
+
+QPoint middleOf(const Control& control)
+{
+    const QWidget& widget = control.widget();
+    return widget.mapTo(widget.window(), widget.rect().center());
+}
+
+void click(const Control& control, Qt::MouseButton button)
+{
+    QTest::mouseClick(control.widget().window()->windowHandle(), button, {}, middleOf(control));
+}
+
+void moveMouse(const Control& control)
+{
+    // A move to where the mouse already is would be dropped.
+    const QPoint middle = middleOf(control);
+    const bool there = control.widget().window()->mapToGlobal(middle) == QCursor::pos();
+    QTest::mouseMove(control.widget().window()->windowHandle(), there ? middle + QPoint(1, 0) : middle);
+}
+
+void settle()
+{
+    QTimer::singleShot(0, endProgram);
+    runEventLoop();
+}
+
+QString captionOf(const Label& label)
+{
+    return qobject_cast<QLabel*>(&label.widget())->text();
+}
+
+QStringList linesOf(const ListBox& list)
+{
+    const auto* widget = qobject_cast<QListWidget*>(&list.widget());
+    QStringList lines;
+    for (int row = 0; row < widget->count(); ++row)
+        lines << widget->item(row)->text();
+    return lines;
+}
+
+Program::Program()
+{
+    greeting::startUp(greeting);
+    m_tick = std::exchange(form.Timer1.onTimer, {});
+    form.show();
+    settle();
+}
+
+void Program::TearDown()
+{
+    settle();
+}
+
+void Program::tick(int count)
+{
+    while (count-- > 0)
+        m_tick();
+}
+
+void Program::hideCard() const
+{
+    click(form.imglon);
+    ASSERT_THAT(shownOf(form.picball), testing::IsEmpty());
+}
+
+std::vector<int> Program::openTexts() const
+{
+    std::vector<int> open;
+    int number = 1;
+    for (const TextBox* box : {&form.Text1, &form.Text2, &form.Text3, &form.Text4, &form.Text5, &form.Text6,
+                               &form.Text7, &form.Text8, &form.Text9, &form.Text10}) {
+        if (!box->widget().isHidden())
+            open.push_back(number);
+        ++number;
+    }
+    return open;
+}
+
+} // namespace tests
