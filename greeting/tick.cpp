@@ -9,13 +9,13 @@ namespace {
 void twinkle(Form1& form, Random& random)
 {
     for (Line& light : form.Line1) {
-        const QColor colour = classicPalette[random.below(16)];
+        const QColor colour = randomColour(random);
         light.setBorder(colour, random.below(Line::greatestWidth) + 1);
         light.show();
     }
     for (Label& star : form.lblstar) {
         random.reseed();
-        star.setForeColour(classicPalette[random.below(16)]);
+        star.setForeColour(randomColour(random));
         star.show();
     }
 }

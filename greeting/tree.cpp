@@ -32,7 +32,7 @@ void ringbells(Form1& form, Random& random)
     const int coming = pickFrom(form.Picntrin, random);
     form.Picntrin[coming].show();
     form.lblVARNO[coming].show();
-    form.lblVARNO[coming].setForeColour(classicPalette[random.below(16)]);
+    form.lblVARNO[coming].setForeColour(randomColour(random));
 
     const int going = pickFrom(form.Picntrin, random);
     form.Picntrin[going].hide();

@@ -39,6 +39,4 @@ private:
     const tables::Module1& m_shared;
 };
 
-QString staffLine(const tables::prosopikorec& member, StaffLayout layout);
-
 } // namespace infowindows

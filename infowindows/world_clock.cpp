@@ -11,6 +11,20 @@ QString shiftedTime(const Moment& local, const FixedText<1>& sign, int hours, in
     return format(local + (sign == u"-" ? -offset : offset), u"| dd/mm | HH:MM:SS |");
 }
 
+// The country's date and time when it is `local` in Greece.
+QString worldClockLine(const tables::wtimerec& record, const Moment& local)
+{
+    QString first = shiftedTime(local, record.sign1, record.hour1, record.min1);
+    if (!record.hasSecondOffset())
+        return record.country.text() + "       " + first;
+
+    // The second offset is the larger, so west of Greece it gives the earlier time.
+    QString second = shiftedTime(local, record.sign2, record.hour2, record.min2);
+    if (record.sign1 == u"-")
+        first.swap(second);
+    return record.country.text() + "Μεταξύ " + first + " ΚΑΙ " + second;
+}
+
 } // namespace
 
 frmworld::frmworld(const tables::Module1& shared, const Clock& clock)
@@ -31,19 +45,6 @@ void frmworld::fillwtimelist()
     for (const tables::wtimerec& record : m_shared.wtime)
         lstwtime.addItem(worldClockLine(record, now));
     lstwtime.show();
-}
-
-QString worldClockLine(const tables::wtimerec& record, const Moment& local)
-{
-    QString first = shiftedTime(local, record.sign1, record.hour1, record.min1);
-    if (!record.hasSecondOffset())
-        return record.country.text() + "       " + first;
-
-    // The second offset is the larger, so west of Greece it gives the earlier time.
-    QString second = shiftedTime(local, record.sign2, record.hour2, record.min2);
-    if (record.sign1 == u"-")
-        first.swap(second);
-    return record.country.text() + "Μεταξύ " + first + " ΚΑΙ " + second;
 }
 
 } // namespace infowindows

@@ -41,7 +41,4 @@ private:
     const Clock& m_clock;
 };
 
-// The country's date and time when it is `local` in Greece.
-QString worldClockLine(const tables::wtimerec& record, const Moment& local);
-
 } // namespace infowindows

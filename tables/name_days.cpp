@@ -6,11 +6,7 @@
 #include <tuple>
 
 namespace tables {
-
-bool NameDay::operator<(const NameDay& other) const
-{
-    return std::tie(month, day, names) < std::tie(other.month, other.day, other.names);
-}
+namespace {
 
 NameDay parseNameDay(QStringView entry)
 {
@@ -23,6 +19,13 @@ NameDay parseNameDay(QStringView entry)
     if (result.month < 1 || result.month > 12 || result.day < 1 || result.day > 31)
         throw MalformedLine(entry, u"has a day or a month out of range");
     return result;
+}
+
+} // namespace
+
+bool NameDay::operator<(const NameDay& other) const
+{
+    return std::tie(month, day, names) < std::tie(other.month, other.day, other.names);
 }
 
 std::vector<NameDay> nameDaysOf(const NameDayEntries& eort)

@@ -28,8 +28,6 @@ struct NameDay {
     bool operator<(const NameDay& other) const;
 };
 
-NameDay parseNameDay(QStringView entry);
-
 // The entries that the table holds, in slot order.
 std::vector<NameDay> nameDaysOf(const NameDayEntries& eort);
 

@@ -57,8 +57,6 @@ protected:
             moveMouse(form, middleOf(form.IMGNTRIN) + QPoint(move % 2, 0));
         ASSERT_TRUE(done());
     }
-
-    const QPoint bareBackground{40, 380};
 };
 
 TEST_F(GreetingWindow, OpensMaximisedOnTheIntroduction)

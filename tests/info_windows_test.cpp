@@ -40,8 +40,6 @@ protected:
     {
         click(directory, option.widget().mapTo(&directory.widget(), QPoint(8, 12)), button);
     }
-
-    const QPoint bareBackground{40, 380};
 };
 
 TEST_F(InformationWindows, EachOpenerTogglesItsWindowEvenWhenThatIsMinimised)

@@ -27,9 +27,9 @@ QPoint middleOf(const Control& control)
     return widget.mapTo(widget.window(), widget.rect().center());
 }
 
-void click(const Control& control, Qt::MouseButton button)
+void click(const Control& control)
 {
-    QTest::mouseClick(control.widget().window()->windowHandle(), button, {}, middleOf(control));
+    QTest::mouseClick(control.widget().window()->windowHandle(), Qt::LeftButton, {}, middleOf(control));
 }
 
 void moveMouse(const Control& control)

@@ -30,7 +30,7 @@ void moveMouse(const Form& form, QPoint place);
 
 // At the middle of a control, whatever lies there.
 QPoint middleOf(const Control& control);
-void click(const Control& control, Qt::MouseButton button = Qt::LeftButton);
+void click(const Control& control);
 void moveMouse(const Control& control);
 
 // Delivers what is pending, deferred deletions included, and throws if a handler has failed.
@@ -63,6 +63,8 @@ protected:
 
     // Which of Text1 to Text10 are open, by number.
     std::vector<int> openTexts() const;
+
+    static constexpr QPoint bareBackground{40, 380};
 
     SetClock clock;
     Random random{clock, 2026};

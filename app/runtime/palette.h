@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/random.h"
 #include "runtime/table.h"
 
 #include <QColor>
@@ -38,5 +39,10 @@ inline constexpr Table<QColor, 0, 15> classicPalette{{{
     {255, 255, 85},
     {255, 255, 255},
 }}};
+
+inline QColor randomColour(Random& random)
+{
+    return classicPalette[random.below(decltype(classicPalette)::count)];
+}
 
 } // namespace runtime
