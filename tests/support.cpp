@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -44,6 +45,17 @@ void settle()
 {
     QTimer::singleShot(0, endProgram);
     runEventLoop();
+}
+
+QImage onScreen(const QWidget& widget)
+{
+    // A widget that has just been shown asks for its repaint in one round of events and gets it in the next.
+    settle();
+    settle();
+    // The offscreen platform's own grab cuts a scaled window short, so its buffer is read directly.
+    const auto& buffer = dynamic_cast<const QImage&>(*widget.backingStore()->paintDevice());
+    const qreal scale = widget.devicePixelRatio();
+    return buffer.copy({widget.mapTo(widget.window(), QPoint()) * scale, widget.size() * scale});
 }
 
 QString captionOf(const Label& label)

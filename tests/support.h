@@ -36,6 +36,10 @@ void moveMouse(const Control& control);
 // Delivers what is pending, deferred deletions included, and throws if a handler has failed.
 void settle();
 
+// What has reached the screen, once pending events are delivered. QWidget::grab would paint afresh, and so hide a
+// repaint that was never asked for.
+QImage onScreen(const QWidget& widget);
+
 QString captionOf(const Label& label);
 QStringList linesOf(const ListBox& list);
 

@@ -2,7 +2,7 @@
 
 #include "runtime/widgets/surface.h"
 
-#include <QFrame>
+#include <QPainter>
 
 namespace runtime {
 namespace {
@@ -10,22 +10,20 @@ namespace {
 constexpr int borderPixels = 2;
 
 // An edge round the inner area. Mouse events that the inner area ignores travel up to it.
-class Edge : public QFrame {
+class Edge : public QWidget {
 public:
     explicit Edge(QWidget* inside)
         : m_inside(inside)
     {
-        setFrameStyle(QFrame::Box | QFrame::Plain);
-        setLineWidth(borderPixels);
-        QPalette gilded;
-        gilded.setColor(QPalette::WindowText, gold);
-        setPalette(gilded);
+        setContentsMargins(borderPixels, borderPixels, borderPixels, borderPixels);
         setAttribute(Qt::WA_OpaquePaintEvent);
         inside->setParent(this);
         inside->setMouseTracking(true);
     }
 
 private:
+    // All that the inner area leaves is filled: at a fractional scale, a frame of even width would miss a row.
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), gold); }
     void resizeEvent(QResizeEvent*) override { m_inside->setGeometry(contentsRect()); }
 
     QWidget* m_inside;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+#include <QtMath>
 
 namespace runtime {
 namespace {
@@ -21,6 +22,13 @@ QByteArray loadBytes(const QString& path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// At a fractional scale each edge of a control is rounded by itself, so in some places it takes up one dot more.
+QSize dotsToCover(QSize size, qreal scale)
+{
+    const int spare = scale == qFloor(scale) ? 0 : 1;
+    return {qFloor(size.width() * scale) + spare, qFloor(size.height() * scale) + spare};
 }
 
 } // namespace
@@ -69,7 +77,7 @@ const QPixmap& Picture::pixmap(QSize area, qreal scale)
     reader.setClipRect({QPoint(), reader.size().boundedTo(area)});
     QImage image = reader.read();
     if (scale != 1)
-        image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(dotsToCover(image.size(), scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_pixmap = QPixmap::fromImage(std::move(image));
     m_pixmap.setDevicePixelRatio(scale);
     m_decodedArea = area;

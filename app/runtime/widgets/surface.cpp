@@ -20,7 +20,7 @@ void Surface::paintEvent(QPaintEvent* event)
     // A window can be resized at any moment, so its picture is decoded whole.
     const QSize area = isWindow() ? maximumSize() : size();
     const QPixmap& pixmap = m_picture.pixmap(area, devicePixelRatio());
-    const QRect covered(QPoint(), pixmap.hasAlphaChannel() ? QSize() : pixmap.deviceIndependentSize().toSize());
+    const QRectF covered(QPoint(), pixmap.hasAlphaChannel() ? QSizeF() : pixmap.deviceIndependentSize());
 
     // Within one rectangle Qt copies a picture straight; within a region it blends it line by line, on threads.
     QPainter painter(this);
