@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     const QByteArray screen = scale.isEmpty() ? "screen.json" : "large-screen.json";
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESTS_FOLDER "/" + screen);
     qputenv("QT_SCALE_FACTOR", scale.isEmpty() ? "1" : scale);
+    // The platform chosen above has to win even where there seems to be an X server.
+    qputenv("DISPLAY", "absent");
     // The offscreen platform would otherwise remark on every window that it cannot raise.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
         if (!message.startsWith("This plugin does not support"))

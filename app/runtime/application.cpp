@@ -23,10 +23,18 @@ QPalette lightPalette()
     return palette;
 }
 
+// Wayland lets no program place its windows, so only under X can they be centred.
+void preferX()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 } // namespace
 
 Application::Application()
 {
+    preferX();
     QApplication::setDesktopSettingsAware(false);
     m_toolkit = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setApplicationName(m_name);
