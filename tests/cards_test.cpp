@@ -1,6 +1,8 @@
 #include "greeting/cards.h"
 #include "support.h"
 
+#include <QTest>
+
 #include <set>
 
 namespace tests {
@@ -85,6 +87,20 @@ TEST_F(Cards, LeftAloneTheyAllComeRound)
     EXPECT_EQ(seen.size(), 29U);
     EXPECT_THAT(shownOf(form.picball), ElementsAre(shared->ballno));
     EXPECT_EQ(greetings(), 28);
+}
+
+TEST_F(Cards, TheyTurnAtTheEdgeOfTheWindowAsItIsNow)
+{
+    const auto directionPastRestoredEdge = [this] {
+        card().move({15240 - card().place().width + 150, 600});
+        shared->ballstate = DownRight;
+        tick();
+        return shared->ballstate;
+    };
+    EXPECT_EQ(directionPastRestoredEdge(), DownRight);
+    form.widget().showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.widget().width() == 1016; }));
+    EXPECT_EQ(directionPastRestoredEdge(), DownLeft);
 }
 
 TEST_F(Cards, EveryThirdClearsTheStageButCard0LeavesThePanel)

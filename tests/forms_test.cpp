@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 
 namespace tests {
@@ -62,6 +63,55 @@ TEST(Forms, AMinimisedOneIsStillVisibleAndKeepsItsSize)
     note.widget().resize(10, 10);
     EXPECT_TRUE(note.visible());
     EXPECT_EQ(note.outerSize(), outer);
+}
+
+// A fixed form that opens maximised, restored by a window manager to a place and size of its own choosing.
+class RestoredForm : public testing::Test {
+protected:
+    RestoredForm()
+    {
+        form.show();
+        QTest::qWait(longEnoughToSettle);
+        window.showNormal();
+        window.setGeometry(10, 10, 300, 200);
+    }
+
+    bool comesToItsSize() const
+    {
+        return QTest::qWaitFor([this] { return window.size() == QSize(600, 400); });
+    }
+
+    static constexpr int longEnoughToSettle = 500;
+
+    Form form{{.clientSize = {9000, 6000}, .opening = Form::Maximised}};
+    QWidget& window = form.widget();
+};
+
+TEST_F(RestoredForm, TakesItsOwnSizeInTheMiddleOfTheScreen)
+{
+    EXPECT_TRUE(comesToItsSize());
+    EXPECT_TRUE(isCentred(form));
+}
+
+TEST_F(RestoredForm, AcceptsARefusalButAsksAgainWhenADragEnds)
+{
+    // As in a drag, the manager has the keyboard and puts back the size that it wants.
+    Note keyboardHolder;
+    keyboardHolder.show();
+    int requests = 0;
+    QTimer manager;
+    manager.callOnTimeout([&] {
+        requests += window.size() != QSize(300, 200);
+        window.resize(300, 200);
+    });
+    manager.start(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests > 0; }));
+    QTest::qWait(2 * longEnoughToSettle);
+    EXPECT_LE(requests, 2);
+
+    manager.stop();
+    window.activateWindow();
+    EXPECT_TRUE(comesToItsSize());
 }
 
 TEST(Forms, AFailingHandlerEndsTheProgramWithAnErrorBox)

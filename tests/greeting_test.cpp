@@ -78,32 +78,39 @@ TEST_F(GreetingWindow, TheDatePanelFollowsTheClock)
         {{{2027, 5, 2}, {12, 0}}, {"12:00", "Κυριακή", "2", "ΜΑΙΟΥ 2027", ""}},
     };
     for (const auto& [moment, expected] : cases) {
+        const QImage timeBefore = onScreen(form.lbltime.widget());
+        const QImage dayBefore = onScreen(form.lbldate.widget());
         clock.moment = moment;
         tick();
         EXPECT_EQ(datePanel(), expected);
+        EXPECT_TRUE(onScreen(form.lbltime.widget()) != timeBefore);
+        EXPECT_TRUE(onScreen(form.lbldate.widget()) != dayBefore);
     }
 }
 
 TEST_F(GreetingWindow, TwinklingFreezesAtAClickAndAFrozenStarCanBeRubbedOut)
 {
+    // The tree has only lights and the small fir only stars, so neither can stand in for the other.
     const auto changesInATick = [this] {
-        const QImage before = form.widget().grab().toImage();
+        const QImage lights = onScreen(form.Image1[1].widget());
+        const QImage stars = onScreen(form.Image1[0].widget());
         tick();
-        return form.widget().grab().toImage() != before;
+        return QString(onScreen(form.Image1[1].widget()) != lights ? "lights " : "") +
+               (onScreen(form.Image1[0].widget()) != stars ? "stars" : "");
     };
     showTree();
     tick();
     EXPECT_EQ(shownOf(form.Line1).size(), 8U);
-    EXPECT_TRUE(changesInATick());
+    EXPECT_EQ(changesInATick(), "lights stars");
 
     click(form.Image1[1]);
-    EXPECT_FALSE(changesInATick());
+    EXPECT_EQ(changesInATick(), "");
     click(form.lblstar[62]);
     tick();
     EXPECT_FALSE(form.lblstar[62].visible());
 
     click(form, QPoint(95, 450));
-    EXPECT_TRUE(changesInATick());
+    EXPECT_EQ(changesInATick(), "lights stars");
     EXPECT_EQ(shownOf(form.lblstar).size(), 66U);
 }
 
@@ -182,13 +189,16 @@ TEST_F(GreetingWindow, EachBellOpensItsOwnCarolInTheOnePlace)
     EXPECT_THAT(openTexts(), IsEmpty());
 }
 
-TEST_F(GreetingWindow, ACarolClosesAtAClickOnItsTextButNotOnItsScrollBar)
+TEST_F(GreetingWindow, ACarolScrollsByWheelAndBarAndClosesAtAClickOnItsText)
 {
     showBackground();
     click(form.imgkxo);
     const QScrollBar& bar = *qobject_cast<QTextEdit*>(&form.Text2.widget())->verticalScrollBar();
+    turnWheelDown(form.Text2);
+    const int wheeledTo = bar.value();
+    EXPECT_GT(wheeledTo, 0);
     click(form, bar.mapTo(&form.widget(), QPoint(5, bar.height() - 25)));
-    EXPECT_GT(bar.value(), 0);
+    EXPECT_GT(bar.value(), wheeledTo);
     EXPECT_THAT(openTexts(), ElementsAre(2));
     click(form.Text2);
     EXPECT_THAT(openTexts(), IsEmpty());

@@ -65,6 +65,15 @@ TEST_F(InformationWindows, EachOpenerTogglesItsWindowEvenWhenThatIsMinimised)
     }
 }
 
+TEST_F(InformationWindows, TheWorldClockAndTheCalendarOpenCentred)
+{
+    click(form.Imgworldtime);
+    click(form.IMGeort);
+    settle();
+    EXPECT_TRUE(isCentred(*windows.worldClock));
+    EXPECT_TRUE(isCentred(*windows.calendar));
+}
+
 TEST_F(InformationWindows, AThousandOpeningsLeaveNothingBehind)
 {
     const Control* openers[] = {&form.Imgworldtime, &form.IMGeort, &form.imgcorvadi, &form.imgdunvek};
@@ -96,8 +105,7 @@ TEST_F(InformationWindows, TheTickKeepsTheWorldClockLoadedHiddenAndItsHeaderCurr
 TEST_F(InformationWindows, WorldTimesAreWallClockArithmetic)
 {
     // Greek clocks change on the last Sundays of March and October; the arithmetic must not notice.
-    qputenv("TZ", "EET-2EEST,M3.5.0/3,M10.5.0/4");
-    tzset();
+    const GreekTimeZone zone;
     const std::tuple<Moment, QString, QString> cases[] = {
         {{{2026, 12, 21}, {12, 0}}, "ΕΛΛΑΔΑ", "       | 21/12 | 12:00:00 |"},
         {{{2026, 12, 21}, {12, 0}}, "ΝΕΠΑΛ", "       | 21/12 | 14:35:00 |"},

@@ -2,6 +2,8 @@
 #include "runtime/numbers.h"
 #include "support.h"
 
+#include <QDateTime>
+
 #include <set>
 
 namespace tests {
@@ -51,6 +53,16 @@ TEST(Table, RefusesAnIndexOutsideItsRange)
     EXPECT_EQ(table[1] + table[3], 40);
     EXPECT_THROW(table[0], Error);
     EXPECT_THROW(table[4], Error);
+}
+
+TEST(SystemClock, GivesLocalTime)
+{
+    using testing::DoubleNear;
+    const GreekTimeZone zone;
+    const Moment local = SystemClock().now();
+    const qint64 seconds = QDateTime::currentDateTimeUtc().secsTo({local.date, local.time, Qt::UTC});
+    const double hoursAhead = static_cast<double>(seconds) / 3600;
+    EXPECT_THAT(hoursAhead, testing::AnyOf(DoubleNear(2, 0.01), DoubleNear(3, 0.01))) << "in winter or in summer";
 }
 
 TEST(Random, StaysEvenWhenReseededFromAClockThatStandsStill)

@@ -1,9 +1,14 @@
 #include "support.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <ctime>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -11,6 +16,23 @@ void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace tests {
+
+GreekTimeZone::GreekTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        m_previous = qgetenv("TZ");
+    qputenv("TZ", "EET-2EEST,M3.5.0/3,M10.5.0/4");
+    tzset();
+}
+
+GreekTimeZone::~GreekTimeZone()
+{
+    if (m_previous)
+        qputenv("TZ", *m_previous);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
 
 void click(const Form& form, QPoint place, Qt::MouseButton button)
 {
@@ -41,6 +63,17 @@ void moveMouse(const Control& control)
     QTest::mouseMove(control.widget().window()->windowHandle(), there ? middle + QPoint(1, 0) : middle);
 }
 
+void turnWheelDown(const Control& control)
+{
+    const QWidget& window = *control.widget().window();
+    const QPoint middle = middleOf(control);
+    QWheelEvent notch(middle, window.mapToGlobal(middle), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                      Qt::NoScrollPhase, false);
+    // Only an event that comes from the system travels up to a parent.
+    QSpontaneKeyEvent::setSpontaneous(&notch);
+    qApp->notify(window.windowHandle(), &notch);
+}
+
 void settle()
 {
     QTimer::singleShot(0, endProgram);
@@ -56,6 +89,13 @@ QImage onScreen(const QWidget& widget)
     const auto& buffer = dynamic_cast<const QImage&>(*widget.backingStore()->paintDevice());
     const qreal scale = widget.devicePixelRatio();
     return buffer.copy({widget.mapTo(widget.window(), QPoint()) * scale, widget.size() * scale});
+}
+
+bool isCentred(const Form& form)
+{
+    // The frame is not known before a window is first shown, so it may be out by that much.
+    const QWidget& window = form.widget();
+    return (window.frameGeometry().center() - window.screen()->geometry().center()).manhattanLength() <= 6;
 }
 
 QString captionOf(const Label& label)

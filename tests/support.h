@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 void PrintTo(const QString& text, std::ostream* out);
 
@@ -24,6 +25,16 @@ public:
     Moment moment{{2026, 12, 21}, {14, 5, 9}};
 };
 
+// Greek time, with its daylight saving, is the computer's own for as long as this lives.
+class GreekTimeZone {
+public:
+    GreekTimeZone();
+    ~GreekTimeZone();
+
+private:
+    std::optional<QByteArray> m_previous;
+};
+
 // Mouse events go to the window, at a place in pixels, so that the toolkit decides which control they reach.
 void click(const Form& form, QPoint place, Qt::MouseButton button = Qt::LeftButton);
 void moveMouse(const Form& form, QPoint place);
@@ -32,6 +43,7 @@ void moveMouse(const Form& form, QPoint place);
 QPoint middleOf(const Control& control);
 void click(const Control& control);
 void moveMouse(const Control& control);
+void turnWheelDown(const Control& control);
 
 // Delivers what is pending, deferred deletions included, and throws if a handler has failed.
 void settle();
@@ -39,6 +51,9 @@ void settle();
 // What has reached the screen, once pending events are delivered. QWidget::grab would paint afresh, and so hide a
 // repaint that was never asked for.
 QImage onScreen(const QWidget& widget);
+
+// Whether the window, with its frame, lies in the middle of the screen.
+bool isCentred(const Form& form);
 
 QString captionOf(const Label& label);
 QStringList linesOf(const ListBox& list);

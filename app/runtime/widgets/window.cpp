@@ -81,18 +81,31 @@ void Window::settle()
     }
     if (std::exchange(m_wasMaximised, false))
         centre();
-    if (const QSize wanted = toPixels(m_design.clientSize); size() != wanted) {
-        // A request made during a drag may be ignored, so it is repeated until granted. QWidget::resize would
-        // take the grant for certain.
+    askForOwnSize();
+}
+
+// Finding itself at the size that it last asked to leave, the window has been refused, and leaves it at that.
+void Window::askForOwnSize()
+{
+    const QSize wanted = toPixels(m_design.clientSize);
+    if (size() == wanted) {
+        m_askedToLeave = {};
+    } else if (size() != m_askedToLeave) {
+        m_askedToLeave = size();
+        // QWidget::resize would take the grant for certain.
         windowHandle()->resize(wanted);
-        m_settling.start(settlingTime);
     }
 }
 
 void Window::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && keepsOwnSize())
+    // A refusal may last only as long as a drag. The manager holds the keyboard meanwhile, so the window becomes
+    // active again when it is let go.
+    const bool mayAskAgain = event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange;
+    if (mayAskAgain && keepsOwnSize()) {
+        m_askedToLeave = {};
         m_settling.start(settlingTime);
+    }
 }
 
 void Window::closeEvent(QCloseEvent*)

@@ -25,6 +25,7 @@ private:
     bool keepsOwnSize() const;
     void centre();
     void settle();
+    void askForOwnSize();
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -32,6 +33,7 @@ private:
 
     Form::Design m_design;
     QSize m_outerSize;
+    QSize m_askedToLeave;
     QTimer m_settling;
     bool m_wasMaximised = false;
 };
