@@ -1,12 +1,12 @@
 #include "support.h"
 
-#include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <ctime>
 
@@ -69,9 +69,7 @@ void turnWheelDown(const Control& control)
     const QPoint middle = middleOf(control);
     QWheelEvent notch(middle, window.mapToGlobal(middle), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {},
                       Qt::NoScrollPhase, false);
-    // Only an event that comes from the system travels up to a parent.
-    QSpontaneKeyEvent::setSpontaneous(&notch);
-    qApp->notify(window.windowHandle(), &notch);
+    QCoreApplication::sendEvent(window.windowHandle(), &notch);
 }
 
 void settle()
